@@ -9,6 +9,7 @@
 #              hack draws into the xscreensaver daemon's window
 # Then, over TICK_SECONDS (default 60; 0 leaves it out), gdb notes every delivery of timer 1 and the script counts
 # the ticks late by more than one interval. Needs Xvfb, pidstat (Debian package sysstat) and, for the ticks, gdb.
+# CPU_SAVER_ARGS: more options for the saver, such as --seed N, so that two builds run the same traffic.
 # A picture of the screen at the end goes to $CPU_SAVER_PICTURE (/tmp/cpu_saver.png) when XSS_HELPER names the
 # screenshot helper of the end-to-end tests (build/*/tests/xscreensaver/xss_helper).
 set -euo pipefail
@@ -41,6 +42,9 @@ if [ "$mode" = host ]; then
   # The root window, as large as the screen, stands in for the daemon's full-screen window.
   args=(-root)
 fi
+# Extra options for the run, e.g. CPU_SAVER_ARGS="--seed 7" to compare two builds on the same traffic.
+read -ra extra <<<"${CPU_SAVER_ARGS:-}"
+args+=("${extra[@]}")
 /usr/bin/time -v -o "$work/time.txt" "$jamlog" "${args[@]}" >"$work/saver.log" 2>&1 &
 timer=$!
 sleep 0.5
