@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/CSplashWnd.h"
@@ -121,7 +122,17 @@ void CDrawWnd::onTimer(int id) {
     if (simulation().state().runs != seenRuns)
         layoutStarted();
     catchUp();
-    showChanges();
+    if (!showsWithNextMove(id))
+        showChanges();
+}
+
+// Lamp flashes, light changes and clock steps drawn between two movement ticks are shown with the next one when
+// it comes soon: the screen is then painted once a tick, not once more for each of these timers.
+bool CDrawWnd::showsWithNextMove(int id) const {
+    constexpr int soonMs = 50;
+    constexpr TimerId lampTimers[] = {timerFlash, timerRailway, timerLights, timerQuickLights, timerClock, timerSeconds};
+    return std::ranges::find(lampTimers, id) != std::end(lampTimers) && !pausedFlag && !needsFullRedraw &&
+           timerInterval(timerMove) <= soonMs;
 }
 
 void CDrawWnd::runCommand(int id) {
@@ -262,10 +273,14 @@ void CDrawWnd::flushCounters() {
     counters.book(simulation().state(), drawState().smallWindow, true);
 }
 
+// Each rectangle is copied under a clip of its own: under the paint region's many-rectangle clip Qt blends the
+// image span by span, row piece by row piece, at several times the cost of a plain copy.
 void CDrawWnd::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    for (const QRect& r : event->region())
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
         p.drawImage(r.topLeft(), image(), r);
+    }
 }
 
 void CDrawWnd::resizeEvent(QResizeEvent* event) {

@@ -137,6 +137,7 @@ private:
     void applyScroll();
     // The tiles drawn on join the changes; a window of our own is asked to repaint them (at once with `now`).
     void showChanges(bool now = false);
+    bool showsWithNextMove(int timerId) const;
     void collectTiles();
 
     ProfileStore& store;

@@ -194,6 +194,29 @@ TEST(DirtyRepaint, TicksRepaintExactlyTheTilesTheyDrewOn) {
     EXPECT_EQ(v.onScreen(), v.buffer());
 }
 
+// Lamps and lights drawn between movement ticks wait for the next one, unless the movement is paused.
+TEST(DirtyRepaint, LampTimersShowWithTheNextMovementTick) {
+    ShownWindow v(0);
+    const QRegion marked = QRegion(32, 32, 64, 32);
+    v.w->dirtyTiles().mark(40, 40, 70, 45);
+    v.w->onTimer(timerFlash);
+    v.w->onTimer(timerRailway);
+    v.settle();
+    EXPECT_TRUE(v.w->painted.isEmpty());
+    v.w->onTimer(timerMove);
+    v.settle();
+    EXPECT_EQ(v.w->painted.intersected(marked), marked);
+    EXPECT_EQ(v.onScreen(), v.buffer());
+
+    v.w->togglePause();
+    v.w->painted = QRegion();
+    v.w->dirtyTiles().mark(40, 40, 70, 45);
+    v.w->onTimer(timerFlash);
+    v.settle();
+    EXPECT_EQ(v.w->painted.intersected(marked), marked);
+    EXPECT_EQ(v.onScreen(), v.buffer());
+}
+
 TEST(DirtyRepaint, WanderingAndPanningRepaintOnlyTheUncoveredStrips) {
     ShownWindow v(hideVehicles);
     View& view = v.w->view();
