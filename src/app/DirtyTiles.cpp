@@ -9,6 +9,13 @@ namespace {
 int floorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
+
+// to[i] |= from[i] over two rows of different grids: the compiler may then do it many tiles at a time (a wander
+// step shifts the fine grids of both overlays, 32,000 tiles each at 1920x1080).
+void orRow(unsigned char* __restrict__ to, const unsigned char* __restrict__ from, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        to[i] |= from[i];
+}
 } // namespace
 
 void DirtyTiles::resize(int width, int height) {
@@ -76,8 +83,9 @@ void DirtyTiles::shift(int dx, int dy) {
             const unsigned char* from = &tiles[static_cast<size_t>(fromRow) * static_cast<size_t>(columns)];
             for (int j = 0; j < columnOffsets; ++j) {
                 const int offset = j == 0 ? c0 : c1;
-                for (int c = std::max(0, offset); c < std::min(columns, columns + offset); ++c)
-                    to[c] |= from[c - offset];
+                const int first = std::max(0, offset), end = std::min(columns, columns + offset);
+                if (first < end)
+                    orRow(to + first, from + first - offset, static_cast<size_t>(end - first));
             }
         }
     }
