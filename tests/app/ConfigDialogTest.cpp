@@ -386,7 +386,8 @@ TEST(ConfigDialog, PropertySheetOutcomes) {
         CSaverDlg dlg(store, manual());
         moveSlider(child<QSlider>(dlg, "cars"), 99);
         child<QCheckBox>(dlg, "random")->setChecked(false);
-        const CDrawWnd* before = dlg.preview();
+        // Followed by a guarded pointer: a new preview may be allocated where the old one was.
+        const QPointer<CDrawWnd> before = dlg.preview();
         QTimer::singleShot(0, &dlg, [&] {
             auto* sheet = qobject_cast<CPropSheet*>(QApplication::activeModalWidget());
             if (sheet && c.sheetResult == QDialog::Accepted)
@@ -395,7 +396,7 @@ TEST(ConfigDialog, PropertySheetOutcomes) {
                 sheet->done(c.sheetResult);
         });
         QTest::mouseClick(child<QPushButton>(dlg, "properties"), Qt::LeftButton);
-        EXPECT_EQ(dlg.preview() != nullptr && dlg.preview() != before, c.newPreview) << c.sheetResult;
+        EXPECT_EQ(dlg.preview() != nullptr && before.isNull(), c.newPreview) << c.sheetResult;
         EXPECT_EQ(dlg.result() == QDialog::Accepted, c.dialogEnds) << c.sheetResult;
         EXPECT_EQ(store.GetProfileInt("Settings", "Running", -1), 0) << c.sheetResult;
         // An import's settings are not overwritten by the dialog's; a new preview keeps the dialog's values.
