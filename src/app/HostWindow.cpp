@@ -12,6 +12,8 @@
 #include <xcb/xcb.h>
 
 #include "app/CDrawWnd.h"
+#include "app/SharedPixels.h"
+#include <xcb/shm.h>
 
 namespace jamlog {
 
@@ -22,6 +24,9 @@ constexpr uint32_t requestHeaderBytes = 64;
 // the run, while quarter-megabyte requests cost the server nothing more.
 constexpr uint32_t largestPutBytes = 256 * 1024;
 constexpr size_t maxCopiesAwaited = 64; // far more than can be in flight between two frames
+// The shared memory: more than a frame's moving vehicles and wander strips need at 4K. Larger changes (the first
+// frame, a full redraw) send the rest over the socket.
+constexpr size_t sharedBytes = 4u << 20;
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t termReceived = 0;
 
@@ -32,7 +37,7 @@ void onTerm(int) {
 }
 } // namespace
 
-HostWindow::HostWindow(uint32_t id) {
+HostWindow::HostWindow(uint32_t id, Transfer transfer) {
     int screenNumber = 0;
     connection = xcb_connect(nullptr, &screenNumber);
     if (connection == nullptr || xcb_connection_has_error(connection)) {
@@ -70,12 +75,22 @@ HostWindow::HostWindow(uint32_t id) {
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
     gc = xcb_generate_id(connection);
     xcb_create_gc(connection, gc, window, 0, nullptr);
+    if (transfer == Transfer::sharedMemory) {
+        shared = std::make_unique<SharedPixels>(connection, sharedBytes);
+        if (!shared->ok())
+            shared.reset();
+    }
     xcb_flush(connection);
 }
 
 HostWindow::~HostWindow() {
+    shared.reset(); // detached while the connection is still open
     if (connection != nullptr)
         xcb_disconnect(connection);
+}
+
+bool HostWindow::sharesMemory() const {
+    return shared != nullptr;
 }
 
 void HostWindow::attach(CDrawWnd& v) {
@@ -89,7 +104,9 @@ void HostWindow::attach(CDrawWnd& v) {
 void HostWindow::readEvents() {
     while (xcb_generic_event_t* e = xcb_poll_for_event(connection)) {
         const uint8_t type = e->response_type & 0x7F;
-        if (type == XCB_CONFIGURE_NOTIFY) {
+        if (shared != nullptr && shared->isCompletion(type)) {
+            shared->busy = false;
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
             auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
             if (c->window == window && (c->width != w || c->height != h)) {
                 w = c->width;
@@ -147,8 +164,7 @@ void HostWindow::sendFrame() {
     }
     put += damaged & frame;
     damaged = QRegion();
-    for (const QRect& r : put)
-        putRect(r);
+    putRegion(put);
     if (!put.isEmpty() || c.moved())
         xcb_flush(connection);
     readEvents();
@@ -211,27 +227,65 @@ void HostWindow::packShort(const uint32_t* from, size_t count, uint8_t* to) cons
     }
 }
 
+uint32_t HostWindow::rowBytes(int width) const {
+    const auto n = static_cast<uint32_t>(width);
+    return bitsPerPixel == 16 ? (n * 2 + 3) / 4 * 4 : n * static_cast<uint32_t>(sizeof(uint32_t));
+}
+
+void HostWindow::packRows(const QRect& r, uint8_t* to) {
+    if (bitsPerPixel != 16)
+        return view->copyFrame(r, reinterpret_cast<uint32_t*>(to));
+    const auto width = static_cast<size_t>(r.width());
+    rows.resize(width * static_cast<size_t>(r.height()));
+    view->copyFrame(r, rows.data());
+    const uint32_t stride = rowBytes(r.width());
+    for (int row = 0; row < r.height(); ++row) {
+        uint8_t* line = to + static_cast<size_t>(stride) * static_cast<size_t>(row);
+        line[stride - 2] = line[stride - 1] = 0; // the padding of an odd width
+        packShort(rows.data() + width * static_cast<size_t>(row), width, line);
+    }
+}
+
+// While the server may still read the shared memory from the frame before, everything goes over the socket. The
+// last rectangle put from it asks for the report that the server is done with it.
+void HostWindow::putRegion(const QRegion& put) {
+    std::vector<std::pair<QRect, size_t>> viaShared; // rectangles and their places in the shared memory
+    size_t used = 0;
+    for (const QRect& r : put) {
+        const size_t bytes = static_cast<size_t>(rowBytes(r.width())) * static_cast<size_t>(r.height());
+        if (shared != nullptr && !shared->busy && used + bytes <= shared->size()) {
+            viaShared.emplace_back(r, used);
+            used += bytes;
+        } else {
+            putRect(r);
+        }
+    }
+    for (size_t i = 0; i < viaShared.size(); ++i)
+        putShared(viaShared[i].first, viaShared[i].second, i + 1 == viaShared.size());
+    if (!viaShared.empty())
+        shared->busy = true;
+}
+
+void HostWindow::putShared(const QRect& r, size_t offset, bool report) {
+    packRows(r, shared->data() + offset);
+    const auto width = static_cast<uint16_t>(r.width()), height = static_cast<uint16_t>(r.height());
+    xcb_shm_put_image(connection, window, gc, width, height, 0, 0, width, height, static_cast<int16_t>(r.left()),
+                      static_cast<int16_t>(r.top()), static_cast<uint8_t>(depth), XCB_IMAGE_FORMAT_Z_PIXMAP,
+                      report ? 1 : 0, shared->segment(), static_cast<uint32_t>(offset));
+}
+
 // Rectangle r of the frame in strips that fit one request. Rows of 16-bit pixels are padded to 32 bits.
 void HostWindow::putRect(const QRect& r) {
-    const auto width = static_cast<size_t>(r.width());
-    const uint32_t rowBytes = bitsPerPixel == 16 ? static_cast<uint32_t>((width * 2 + 3) / 4 * 4)
-                                                 : static_cast<uint32_t>(width * sizeof(uint32_t));
-    const int perRequest = std::max(1, static_cast<int>((maxRequestBytes - requestHeaderBytes) / rowBytes));
+    const uint32_t stride = rowBytes(r.width());
+    const int perRequest = std::max(1, static_cast<int>((maxRequestBytes - requestHeaderBytes) / stride));
     for (int y = r.top(); y <= r.bottom(); y += perRequest) {
         const int n = std::min(perRequest, r.bottom() + 1 - y);
-        rows.resize(width * static_cast<size_t>(n));
-        view->copyFrame(QRect(r.left(), y, r.width(), n), rows.data());
-        const uint8_t* data = reinterpret_cast<const uint8_t*>(rows.data());
-        if (bitsPerPixel == 16) {
-            packed.assign(static_cast<size_t>(rowBytes) * static_cast<size_t>(n), 0);
-            for (int row = 0; row < n; ++row)
-                packShort(rows.data() + width * static_cast<size_t>(row), width,
-                          packed.data() + static_cast<size_t>(rowBytes) * static_cast<size_t>(row));
-            data = packed.data();
-        }
+        const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(n);
+        packed.resize(bytes);
+        packRows(QRect(r.left(), y, r.width(), n), packed.data());
         xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, static_cast<uint16_t>(r.width()),
                       static_cast<uint16_t>(n), static_cast<int16_t>(r.left()), static_cast<int16_t>(y), 0,
-                      static_cast<uint8_t>(depth), rowBytes * static_cast<uint32_t>(n), data);
+                      static_cast<uint8_t>(depth), static_cast<uint32_t>(bytes), packed.data());
     }
 }
 

@@ -19,19 +19,24 @@ struct xcb_connection_t;
 namespace jamlog {
 
 class CDrawWnd;
+class SharedPixels;
 
 class HostWindow : public QObject {
     Q_OBJECT
 public:
+    enum class Transfer { sharedMemory, socket }; // the socket alone: a server that cannot share memory
+
     // Connects to the display and checks the window; 0 names the root window of the default screen.
     // On failure ok() is false and error() holds the one-line reason; nothing has been drawn.
-    explicit HostWindow(uint32_t window);
+    explicit HostWindow(uint32_t window, Transfer transfer = Transfer::sharedMemory);
     ~HostWindow() override;
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     int width() const { return w; }
     int height() const { return h; }
+    // The pixels go through memory shared with the server.
+    bool sharesMemory() const;
 
     // Follows the window with `view` (already sized to it) until the window goes away.
     void attach(CDrawWnd& view);
@@ -48,7 +53,14 @@ private:
 
     void readEvents();
     void moveShown(int dx, int dy);
+    // The rectangles of `put`, through the shared memory as far as it holds them, then over the socket.
+    void putRegion(const QRegion& put);
     void putRect(const QRect& r);
+    // Rectangle r from `offset` bytes into the shared memory; `report` asks for the report that it is done.
+    void putShared(const QRect& r, size_t offset, bool report);
+    uint32_t rowBytes(int width) const;
+    // Rectangle r of the frame as the window's pixel rows, padded to 32 bits, at `to`.
+    void packRows(const QRect& r, uint8_t* to);
     // Reads how the window's pixels are laid out; false for a layout the view cannot fill.
     bool readPixelFormat();
     // Packs `count` 0x00RRGGBB pixels into the window's 16-bit pixels.
@@ -69,8 +81,9 @@ private:
     CDrawWnd* view = nullptr;
     QRegion damaged; // window pixels the server lost, to be sent again
     std::deque<Copy> copies;
-    std::vector<uint32_t> rows; // the pixels of one put-image request
-    std::vector<uint8_t> packed; // the same in 16-bit pixels
+    std::vector<uint32_t> rows;  // the frame's pixels of one request, before they are packed into 16 bits
+    std::vector<uint8_t> packed; // the pixels of one put-image request over the socket, as the window takes them
+    std::unique_ptr<SharedPixels> shared;
     std::unique_ptr<QSocketNotifier> notifier;
     QTimer frames;
 };

@@ -221,7 +221,7 @@ int settledDifferences(HostWindow& host, CDrawWnd& view, const XWindow& window) 
 
 // On the virtual X server of the end-to-end run (which names it in JAMLOG_TEST_X_SERVER, so that the test never
 // puts windows on a user's desktop): after ticks, wander steps and a window laid over the host's window and taken
-// away, the window shows exactly the frame.
+// away, the window shows exactly the frame, whichever way its pixels travel.
 TEST(HostScreen, TheWindowShowsTheFrameAfterMovesAndCovers) {
     if (qEnvironmentVariableIsEmpty("JAMLOG_TEST_X_SERVER") || qgetenv("JAMLOG_TEST_X_SERVER") != qgetenv("DISPLAY"))
         GTEST_SKIP() << "runs under tests/xvfb/host_window.sh";
@@ -230,18 +230,22 @@ TEST(HostScreen, TheWindowShowsTheFrameAfterMovesAndCovers) {
         xcb_disconnect(c);
         GTEST_SKIP() << "the X display does not answer";
     }
-    {
+    // The pixels through memory shared with the server (which the virtual server offers), and over the socket.
+    for (const HostWindow::Transfer transfer : {HostWindow::Transfer::sharedMemory, HostWindow::Transfer::socket}) {
+        SCOPED_TRACE(transfer == HostWindow::Transfer::socket ? "over the socket" : "through shared memory");
         XWindow window(c, 0, 0, 800, 500);
-        HostWindow host(window.id);
+        HostWindow host(window.id, transfer);
         ASSERT_TRUE(host.ok()) << host.error();
-        EmbeddedView v(hideVehicles, true, host.width(), host.height());
+        EXPECT_EQ(host.sharesMemory(), transfer == HostWindow::Transfer::sharedMemory);
+        EmbeddedView v(0, true, host.width(), host.height());
         host.attach(*v.w);
         EXPECT_EQ(settledDifferences(host, *v.w, window), 0) << "the first frame";
 
+        // Frames sent faster than the server reports them done: some go over the socket while it reads the last.
         View& view = v.w->view();
         const int x0 = view.originX, y0 = view.originY;
-        for (int i = 0; i < 6; ++i) {
-            v.w->onTimer(timerWander);
+        for (int i = 0; i < 24; ++i) {
+            v.w->onTimer(i % 4 == 0 ? timerWander : timerMove);
             host.sendFrame();
         }
         ASSERT_TRUE(view.originX != x0 || view.originY != y0) << "layout 0 wanders in an 800 x 500 window";
